@@ -3,6 +3,10 @@
 #include "sync/CalDavClient.h"
 #include "sync/DavTransport.h"
 
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
@@ -195,4 +199,35 @@ TEST(DavClient, EveryWriteCarriesItsPrecondition)
     EXPECT_FALSE(server.requests[0].headers.contains("if-match"));
     EXPECT_EQ(server.requests[1].headers.value("if-match"), "\"e1\"");
     EXPECT_EQ(server.requests[2].headers.value("if-match"), "\"e2\"");
+}
+
+// A certificate of its own for 127.0.0.1, which no system trusts.
+TEST(DavClient, RefusesACertificateTheSystemDoesNotTrust)
+{
+    const QByteArray certificate = "-----BEGIN CERTIFICATE-----\n"
+                                   "MIIBkDCCATagAwIBAgIUB+D5bgN8ZUUmQRFMkzNf8/DGA1wwCgYIKoZIzj0EAwIw\n"
+                                   "FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIwODIxNTYxM1oYDzIxMjYxMTE0\n"
+                                   "MjE1NjEzWjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO\n"
+                                   "PQMBBwNCAASsFByv1ZfSfV/eeFsjLnbr9QG8RqfSVpWc0SDn00AfXucvUmW5HKul\n"
+                                   "n5YAQAdAefZgi/1pnrvY+krq8h9SJHwBo2QwYjAdBgNVHQ4EFgQUrI8tbSAOhSXz\n"
+                                   "Um3tXIPfPsbT3JQwHwYDVR0jBBgwFoAUrI8tbSAOhSXzUm3tXIPfPsbT3JQwDwYD\n"
+                                   "VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0gAMEUC\n"
+                                   "IB/JT2LnjEL5785M+iEuQ1atsMGVo54HoHsbtZL2+KhsAiEAn3AkWOOK7lnVBu3p\n"
+                                   "5zsgMcArZos+pNlftC0Z6cuxPnU=\n"
+                                   "-----END CERTIFICATE-----\n";
+    const QByteArray key = "-----BEGIN PRIVATE KEY-----\n"
+                           "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgeWvDg3HwuZ54BsLp\n"
+                           "i3E2JvilO5jjODtyznr5o4fKEj+hRANCAASsFByv1ZfSfV/eeFsjLnbr9QG8RqfS\n"
+                           "VpWc0SDn00AfXucvUmW5HKuln5YAQAdAefZgi/1pnrvY+krq8h9SJHwB\n"
+                           "-----END PRIVATE KEY-----\n";
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(QSslCertificate(certificate));
+    configuration.setPrivateKey(QSslKey(key, QSsl::Ec));
+    QSslServer server;
+    server.setSslConfiguration(configuration);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    DavTransport transport(Ann);
+    CalDavClient client(transport);
+    const QUrl url(QStringLiteral("https://127.0.0.1:%1/ann/cal/").arg(server.serverPort()));
+    EXPECT_EQ(await<std::vector<DavMember>>([&](auto done) { client.list(url, done); }).error, SyncError::TlsError);
 }
