@@ -1,0 +1,96 @@
+#include "sync/DavAddress.h"
+
+#include <gtest/gtest.h>
+
+TEST(DavAddress, AllowsHttpsAnywhereAndPlainHttpOnlyOnThisMachine)
+{
+    const std::tuple<const char *, const char *, bool> rows[] = {
+        {"https", "https://dav.example.org/cal/", true},
+        {"http to 127.0.0.1", "http://127.0.0.1:5232/", true},
+        {"http to the top of 127/8", "http://127.255.255.254/", true},
+        {"http to ::1", "http://[::1]:5232/", true},
+        {"http to localhost", "http://LocalHost/", true},
+        {"http to a host", "http://dav.example.org/", false},
+        {"http to the next address after 127/8", "http://128.0.0.0/", false},
+        {"http to a look-alike of localhost", "http://localhost.example.org/", false},
+        {"a password in the address", "https://ann:secret@dav.example.org/", false},
+        {"a user name in the address", "https://ann@dav.example.org/", false},
+        {"another scheme", "ftp://dav.example.org/", false},
+        {"no host", "https:///cal/", false},
+        {"nothing", "", false},
+    };
+    for (const auto &[name, url, allowed] : rows)
+        EXPECT_EQ(isAllowedServer(QUrl(QString::fromLatin1(url))), allowed) << name;
+}
+
+TEST(DavAddress, SameOriginNeedsSchemeHostAndPort)
+{
+    const QUrl server(QStringLiteral("https://dav.example.org/cal/"));
+    const std::tuple<const char *, const char *, bool> rows[] = {
+        {"another path", "https://dav.example.org/other/", true},
+        {"host in capitals", "https://DAV.example.org/", true},
+        {"the default port written out", "https://dav.example.org:443/", true},
+        {"another port", "https://dav.example.org:8443/", false},
+        {"another host", "https://evil.example.org/cal/", false},
+        {"plain http", "http://dav.example.org/cal/", false},
+    };
+    for (const auto &[name, url, same] : rows)
+        EXPECT_EQ(isSameOrigin(server, QUrl(QString::fromLatin1(url))), same) << name;
+}
+
+TEST(DavAddress, MembersLieDirectlyInsideTheCollection)
+{
+    const QUrl collection = asCollection(QUrl(QStringLiteral("https://dav.example.org/ann/cal")));
+    const std::tuple<const char *, const char *, const char *> rows[] = {
+        {"a path", "/ann/cal/a.ics", "https://dav.example.org/ann/cal/a.ics"},
+        {"a relative name", "b.ics", "https://dav.example.org/ann/cal/b.ics"},
+        {"a whole address", "https://dav.example.org/ann/cal/c.ics", "https://dav.example.org/ann/cal/c.ics"},
+        {"an encoded name", "/ann/cal/a%20b.ics", "https://dav.example.org/ann/cal/a%20b.ics"},
+        {"the collection itself", "/ann/cal/", ""},
+        {"its parent", "/ann/", ""},
+        {"a sibling that starts alike", "/ann/calendar/a.ics", ""},
+        {"deeper inside", "/ann/cal/sub/a.ics", ""},
+        {"dots out of it", "/ann/cal/../other/a.ics", ""},
+        {"an encoded slash", "/ann/cal/..%2Fother.ics", ""},
+        {"encoded dots", "/ann/cal/%2E%2E", ""},
+        {"another host", "https://evil.example.org/ann/cal/a.ics", ""},
+        {"plain http to the same host", "http://dav.example.org/ann/cal/a.ics", ""},
+        {"a query", "/ann/cal/a.ics?x=1", ""},
+        {"empty", "", ""},
+    };
+    for (const auto &[name, href, expected] : rows) {
+        const std::optional<QUrl> url = memberUrl(collection, QString::fromLatin1(href));
+        EXPECT_EQ(url ? url->toString(QUrl::FullyEncoded) : QString(), QString::fromLatin1(expected)) << name;
+    }
+}
+
+TEST(DavAddress, NewMembersGetANameInsideTheCollection)
+{
+    const QUrl collection(QStringLiteral("https://dav.example.org/ann/cal/"));
+    const std::tuple<const char *, const char *, bool> rows[] = {
+        {"a plain UID names it", "4f1c-a9@tarrowby.org", true},
+        {"a UID with a slash", "a/../b", false},
+        {"a UID of dots", "..", false},
+        {"a UID with a blank", "a b", false},
+        {"a UID beyond ASCII", "f\xc3\xa9te", false},
+    };
+    for (const auto &[name, uid, named] : rows) {
+        const QString text = QString::fromUtf8(uid);
+        const QUrl url = newMemberUrl(collection, text);
+        EXPECT_EQ(memberUrl(collection, url.path(QUrl::FullyEncoded)), url) << name;
+        EXPECT_EQ(url.fileName() == text + QStringLiteral(".ics"), named) << name;
+    }
+}
+
+TEST(DavAddress, OneMemberHasOneCanonicalHref)
+{
+    const std::tuple<const char *, const char *, const char *> rows[] = {
+        {"an encoded at sign", "https://dav.example.org/ann/cal/u%40host.ics", "https://dav.example.org/ann/cal/u%40host.ics"},
+        {"a plain at sign", "https://dav.example.org/ann/cal/u@host.ics", "https://dav.example.org/ann/cal/u%40host.ics"},
+        {"an encoded letter", "https://dav.example.org/ann/cal/%61.ics", "https://dav.example.org/ann/cal/a.ics"},
+        {"a blank", "https://dav.example.org/ann/cal/a b.ics", "https://dav.example.org/ann/cal/a%20b.ics"},
+        {"unreserved marks", "https://dav.example.org/ann/cal/a-b_c~d.ics", "https://dav.example.org/ann/cal/a-b_c~d.ics"},
+    };
+    for (const auto &[name, url, canonical] : rows)
+        EXPECT_EQ(canonicalHref(QUrl(QString::fromLatin1(url))), QString::fromLatin1(canonical)) << name;
+}

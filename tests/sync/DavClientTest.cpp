@@ -1,0 +1,273 @@
+#include "Await.h"
+#include "FakeDavServer.h"
+#include "sync/CalDavClient.h"
+#include "sync/DavTransport.h"
+
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const DavCredentials Ann{QStringLiteral("ann"), QStringLiteral("secret")};
+
+QByteArray multistatus(const QByteArray &responses)
+{
+    return R"(<?xml version="1.0"?><multistatus xmlns="DAV:">)" + responses + "</multistatus>";
+}
+
+QByteArray member(const QByteArray &href, const QByteArray &etag = "<getetag>\"1\"</getetag>")
+{
+    return "<response><href>" + href + "</href><propstat><prop>" + etag
+           + "</prop><status>HTTP/1.1 200 OK</status></propstat></response>";
+}
+
+FakeDavServer::Script always(const QByteArray &answer)
+{
+    return [answer](const FakeRequest &) { return answer; };
+}
+
+QByteArray tenThousandMembers()
+{
+    QByteArray responses;
+    for (int i = 0; i < 10000; ++i)
+        responses += member("/ann/cal/" + QByteArray::number(i) + ".ics");
+    return multistatus(responses);
+}
+
+// A multistatus padded with blanks to exactly size bytes.
+QByteArray paddedTo(qint64 size)
+{
+    const QByteArray answer = multistatus(member("/ann/cal/a.ics"));
+    return answer + QByteArray(size - answer.size(), ' ');
+}
+
+QByteArray redirectTo(const QByteArray &location, int status = 301)
+{
+    return httpAnswer(status, {}, "Location: " + location + "\r\n");
+}
+
+struct Row {
+    const char *name;
+    std::function<void(FakeDavServer &)> script;
+    SyncError error;
+    int timeoutMs = DavTransport::DefaultTimeoutMs;
+};
+
+DavResult<std::vector<DavMember>> listOn(FakeDavServer &server, int timeoutMs = DavTransport::DefaultTimeoutMs)
+{
+    DavTransport transport(Ann, timeoutMs);
+    CalDavClient client(transport);
+    return await<std::vector<DavMember>>([&](auto done) { client.list(server.url("/ann/cal/"), done); });
+}
+
+} // namespace
+
+TEST(DavClient, RefusesHostileAndFailedAnswers)
+{
+    const QByteArray laughs = R"(<?xml version="1.0"?><!DOCTYPE m [<!ENTITY a "aaaaaaaaaa">
+<!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;"><!ENTITY c "&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;">]>
+<multistatus xmlns="DAV:"><response><href>&c;</href></response></multistatus>)";
+    const Row rows[] = {
+        {"ten thousand members", [](FakeDavServer &s) { s.answer(always(httpAnswer(207, tenThousandMembers()))); },
+         SyncError::None},
+        {"a body at the limit",
+         [](FakeDavServer &s) { s.answer(always(httpAnswer(207, paddedTo(DavTransport::MaxBodyBytes)))); },
+         SyncError::None},
+        {"a body past the limit",
+         [](FakeDavServer &s) { s.answer(always(httpAnswer(207, paddedTo(DavTransport::MaxBodyBytes + 1)))); },
+         SyncError::TooLarge},
+        {"a body past the limit without its length",
+         [](FakeDavServer &s) {
+             s.answer(always("HTTP/1.1 207 Multi-Status\r\nConnection: close\r\n\r\n"
+                             + paddedTo(DavTransport::MaxBodyBytes + 1)));
+         },
+         SyncError::TooLarge},
+        {"an endless chunked body", [](FakeDavServer &s) { s.beEndless(); }, SyncError::TooLarge},
+        {"an href outside the collection",
+         [](FakeDavServer &s) { s.answer(always(httpAnswer(207, multistatus(member("/bob/cal/a.ics"))))); },
+         SyncError::InvalidAnswer},
+        {"an entity expansion attack", [laughs](FakeDavServer &s) { s.answer(always(httpAnswer(207, laughs))); },
+         SyncError::InvalidAnswer},
+        {"malformed XML",
+         [](FakeDavServer &s) { s.answer(always(httpAnswer(207, "<multistatus xmlns=\"DAV:\"><response>"))); },
+         SyncError::InvalidAnswer},
+        {"a missing ETag",
+         [](FakeDavServer &s) { s.answer(always(httpAnswer(207, multistatus(member("/ann/cal/a.ics", ""))))); },
+         SyncError::InvalidAnswer},
+        {"200 where 207 belongs",
+         [](FakeDavServer &s) { s.answer(always(httpAnswer(200, multistatus(member("/ann/cal/a.ics"))))); },
+         SyncError::InvalidAnswer},
+        {"a redirect to another host",
+         [](FakeDavServer &s) { s.answer(always(redirectTo(s.url("/ann/cal/").toString().replace(QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.2")).toUtf8()))); },
+         SyncError::RefusedRedirect},
+        {"a redirect to another port",
+         [](FakeDavServer &s) { s.answer(always(redirectTo("http://127.0.0.1:1/ann/cal/"))); },
+         SyncError::RefusedRedirect},
+        {"redirects without end", [](FakeDavServer &s) { s.answer(always(redirectTo("/ann/cal/"))); },
+         SyncError::RefusedRedirect},
+        {"a wrong password", [](FakeDavServer &s) { s.answer(always(httpAnswer(401, {}, "WWW-Authenticate: Basic realm=\"x\"\r\n"))); },
+         SyncError::SignInFailed},
+        {"a server in trouble", [](FakeDavServer &s) { s.answer(always(httpAnswer(503))); }, SyncError::ServerError},
+        {"a server that never answers", [](FakeDavServer &s) { s.beSilent(); }, SyncError::Timeout, 300},
+    };
+    for (const Row &row : rows) {
+        FakeDavServer server;
+        row.script(server);
+        EXPECT_EQ(listOn(server, row.timeoutMs).error, row.error) << row.name;
+    }
+}
+
+TEST(DavClient, ReachesNoServerThatIsDownOrNotSafe)
+{
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost);
+    const QUrl down(QStringLiteral("http://127.0.0.1:%1/ann/cal/").arg(closed.serverPort()));
+    closed.close();
+    const std::pair<QUrl, SyncError> rows[] = {
+        {down, SyncError::Offline},
+        {QUrl(QStringLiteral("http://dav.example.org/ann/cal/")), SyncError::RefusedAddress},
+    };
+    for (const auto &[url, error] : rows) {
+        DavTransport transport(Ann);
+        CalDavClient client(transport);
+        EXPECT_EQ(await<std::vector<DavMember>>([&](auto done) { client.list(url, done); }).error, error)
+            << url.toString().toStdString();
+    }
+}
+
+TEST(DavClient, ASyncTokenRefusedFallsBackOnlyForTheTokensAnswers)
+{
+    const std::tuple<const char *, int, const char *, SyncError> rows[] = {
+        {"403 on a token", 403, "t1", SyncError::BadSyncToken},
+        {"409 on a token", 409, "t1", SyncError::BadSyncToken},
+        {"500 on a token", 500, "t1", SyncError::BadSyncToken},
+        {"503 on a token", 503, "t1", SyncError::ServerError},
+        {"500 without a token", 500, "", SyncError::ServerError},
+    };
+    for (const auto &[name, status, token, error] : rows) {
+        FakeDavServer server;
+        server.answer(always(httpAnswer(status)));
+        DavTransport transport(Ann);
+        CalDavClient client(transport);
+        const auto changes = await<CollectionChanges>([&](auto done) {
+            client.changesSince(server.url("/ann/cal/"), QString::fromLatin1(token), done);
+        });
+        EXPECT_EQ(changes.error, error) << name;
+    }
+}
+
+TEST(DavClient, DiscoveryFollowsARedirectOnTheSameServer)
+{
+    FakeDavServer server;
+    server.answer([](const FakeRequest &request) {
+        if (request.path == "/.well-known/caldav")
+            return redirectTo("/ann/cal/");
+        return httpAnswer(207, multistatus("<response><href>/ann/cal/</href><propstat><prop><resourcetype>"
+                                           "<collection/><calendar xmlns=\"urn:ietf:params:xml:ns:caldav\"/>"
+                                           "</resourcetype></prop><status>HTTP/1.1 200 OK</status></propstat>"
+                                           "</response>"));
+    });
+    DavTransport transport(Ann);
+    CalDavClient client(transport);
+    const auto found = await<QUrl>([&](auto done) { client.discover(server.url("/.well-known/caldav"), done); });
+    ASSERT_TRUE(found.ok());
+    EXPECT_EQ(found.value, server.url("/ann/cal/"));
+    ASSERT_EQ(server.requests.size(), 2u);
+    EXPECT_EQ(server.requests[1].headers.value("authorization"), "Basic " + QByteArray("ann:secret").toBase64());
+}
+
+TEST(DavClient, EveryWriteCarriesItsPrecondition)
+{
+    FakeDavServer server;
+    server.answer(always(httpAnswer(412)));
+    DavTransport transport(Ann);
+    CalDavClient client(transport);
+    const QUrl item = server.url("/ann/cal/a.ics");
+    EXPECT_EQ(await<QByteArray>([&](auto done) { client.put(item, "BEGIN:VCALENDAR", {}, done); }).error,
+              SyncError::PreconditionFailed);
+    EXPECT_EQ(await<QByteArray>([&](auto done) { client.put(item, "BEGIN:VCALENDAR", "\"e1\"", done); }).error,
+              SyncError::PreconditionFailed);
+    EXPECT_EQ(await<Done>([&](auto done) { client.remove(item, "\"e2\"", done); }).error,
+              SyncError::PreconditionFailed);
+    ASSERT_EQ(server.requests.size(), 3u);
+    EXPECT_EQ(server.requests[0].headers.value("if-none-match"), "*");
+    EXPECT_FALSE(server.requests[0].headers.contains("if-match"));
+    EXPECT_EQ(server.requests[1].headers.value("if-match"), "\"e1\"");
+    EXPECT_EQ(server.requests[2].headers.value("if-match"), "\"e2\"");
+}
+
+// A certificate of its own for 127.0.0.1, which no system trusts.
+TEST(DavClient, RefusesACertificateTheSystemDoesNotTrust)
+{
+    const QByteArray certificate = "-----BEGIN CERTIFICATE-----\n"
+                                   "MIIBkDCCATagAwIBAgIUB+D5bgN8ZUUmQRFMkzNf8/DGA1wwCgYIKoZIzj0EAwIw\n"
+                                   "FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIwODIxNTYxM1oYDzIxMjYxMTE0\n"
+                                   "MjE1NjEzWjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO\n"
+                                   "PQMBBwNCAASsFByv1ZfSfV/eeFsjLnbr9QG8RqfSVpWc0SDn00AfXucvUmW5HKul\n"
+                                   "n5YAQAdAefZgi/1pnrvY+krq8h9SJHwBo2QwYjAdBgNVHQ4EFgQUrI8tbSAOhSXz\n"
+                                   "Um3tXIPfPsbT3JQwHwYDVR0jBBgwFoAUrI8tbSAOhSXzUm3tXIPfPsbT3JQwDwYD\n"
+                                   "VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0gAMEUC\n"
+                                   "IB/JT2LnjEL5785M+iEuQ1atsMGVo54HoHsbtZL2+KhsAiEAn3AkWOOK7lnVBu3p\n"
+                                   "5zsgMcArZos+pNlftC0Z6cuxPnU=\n"
+                                   "-----END CERTIFICATE-----\n";
+    const QByteArray key = "-----BEGIN PRIVATE KEY-----\n"
+                           "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgeWvDg3HwuZ54BsLp\n"
+                           "i3E2JvilO5jjODtyznr5o4fKEj+hRANCAASsFByv1ZfSfV/eeFsjLnbr9QG8RqfS\n"
+                           "VpWc0SDn00AfXucvUmW5HKuln5YAQAdAefZgi/1pnrvY+krq8h9SJHwB\n"
+                           "-----END PRIVATE KEY-----\n";
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(QSslCertificate(certificate));
+    configuration.setPrivateKey(QSslKey(key, QSsl::Ec));
+    QSslServer server;
+    server.setSslConfiguration(configuration);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    DavTransport transport(Ann);
+    CalDavClient client(transport);
+    const QUrl url(QStringLiteral("https://127.0.0.1:%1/ann/cal/").arg(server.serverPort()));
+    EXPECT_EQ(await<std::vector<DavMember>>([&](auto done) { client.list(url, done); }).error, SyncError::TlsError);
+}
+
+TEST(DavClient, EveryRedirectStatusIsChecked)
+{
+    const std::pair<int, SyncError> rows[] = {
+        {300, SyncError::ServerError},     {301, SyncError::RefusedRedirect}, {302, SyncError::RefusedRedirect},
+        {303, SyncError::RefusedRedirect}, {307, SyncError::RefusedRedirect}, {308, SyncError::RefusedRedirect},
+        {309, SyncError::ServerError},
+    };
+    for (const auto &[status, error] : rows) {
+        FakeDavServer server;
+        server.answer(always(redirectTo("http://127.0.0.2:1/ann/cal/", status)));
+        EXPECT_EQ(listOn(server).error, error) << status;
+    }
+}
+
+TEST(DavClient, RefusesAnswersThatLackWhatWasAskedFor)
+{
+    using Ask = std::function<SyncError(CalDavClient &, const QUrl &)>;
+    const Ask discover = [](CalDavClient &client, const QUrl &url) {
+        return await<QUrl>([&](auto done) { client.discover(url, done); }).error;
+    };
+    const Ask fetch = [](CalDavClient &client, const QUrl &url) {
+        return await<std::vector<DavMember>>([&](auto done) { client.fetch(url, {url.resolved(QUrl(QStringLiteral("a.ics")))}, done); }).error;
+    };
+    const Ask changes = [](CalDavClient &client, const QUrl &url) {
+        return await<CollectionChanges>([&](auto done) { client.changesSince(url, {}, done); }).error;
+    };
+    const std::tuple<const char *, Ask, QByteArray> rows[] = {
+        {"discovery answered with nothing", discover, multistatus("")},
+        {"a fetch without the calendar data", fetch, multistatus(member("/ann/cal/a.ics"))},
+        {"a sync report without its token", changes, multistatus(member("/ann/cal/a.ics"))},
+    };
+    for (const auto &[name, ask, answer] : rows) {
+        FakeDavServer server;
+        server.answer(always(httpAnswer(207, answer)));
+        DavTransport transport(Ann);
+        CalDavClient client(transport);
+        EXPECT_EQ(ask(client, server.url("/ann/cal/")), SyncError::InvalidAnswer) << name;
+    }
+}
